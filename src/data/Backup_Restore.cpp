@@ -61,13 +61,17 @@ QString notCopiedMessage(const series_backup::Outcome &outcome)
 }
 
 // What a restore adds of the files it left as another's where others may write the backup folder,
-// or as files others may write, and of the current files it kept in place of those not copied.
+// or as files others may write, of those that went away before their copy, and of the current files
+// it kept in place of those not copied.
 QString notYours(const series_backup::Outcome &outcome, const QString &source)
 {
     QString said;
     if (!outcome.notOwn.isEmpty())
         said += QStringLiteral("\n\nThese files in %1 were not restored, as others may have written them: %2.")
                     .arg(source, outcome.notOwn.join(QStringLiteral(", ")));
+    if (!outcome.gone.isEmpty())
+        said += QStringLiteral("\n\nThese files went away from %1 before they could be copied: %2.")
+                    .arg(source, outcome.gone.join(QStringLiteral(", ")));
     if (!outcome.keptCurrent.isEmpty())
         said += QStringLiteral("\n\nYour current files of the names not copied were kept: %1.")
                     .arg(outcome.keptCurrent.join(QStringLiteral(", ")));

@@ -328,8 +328,10 @@ void copyEntries(Listing &listing, const std::function<bool(const Entry &, const
         if (!notOwn.isEmpty()) {
             ++outcome.skipped;
             listing.skipped << e.rawName;
-            outcome.notOwn << shownName(e.rawName);
-            outcome.notOwn.sort();
+            // Gone is no sign that others wrote it: the user may have removed it.
+            QStringList &named = gone ? outcome.gone : outcome.notOwn;
+            named << shownName(e.rawName);
+            named.sort();
             outcome.reasons << QStringLiteral("Skipped %1: %2").arg(shownName(e.rawName), notOwn);
         } else if (bytes && write(e, *bytes, file, &reason)) {
             ++outcome.copied;
@@ -602,6 +604,13 @@ Outcome restoreReplace(const QString &source)
     copyEntries(listing, [&](const Entry &e, const QByteArray &bytes, const struct stat &file, QString *reason) {
         return writeChecked(staging.folder.fd, e.rawName, bytes, copyMode(current.fd, e.rawName, file), reason);
     });
+    // Nothing of the backup's copied (each listed file gone or skipped): a swap would only drop the
+    // series the backup does not name. Every current file stays.
+    if (listing.outcome.copied == 0) {
+        staging.drop();
+        report(swap, listing.outcome);
+        return listing.outcome;
+    }
     keepCurrent(listing, current.fd, staging.folder.fd, listing.outcome);
     commit(staging, swap, listing.outcome, QStringLiteral("the restored series"));
     return listing.outcome;

@@ -54,7 +54,8 @@ struct Outcome {
     QString hiddenIn;         // the folder where something could not be given a visible name
     QString stoppedBy;        // what stopped it: the first copy that failed, or the swap
     QStringList notOwn;       // files skipped as another's where others may write the folder read, or
-                              // as files others may write
+                              // as files others may write, or as another file in the place listed
+    QStringList gone;         // listed files that went away before their copy
     QStringList keptCurrent;  // current series files a replacing restore kept for names it skipped
     QString unsynced;         // why the new folder is not known to be on the disk
     QStringList reasons;      // one line per entry not copied, for the log
@@ -89,10 +90,11 @@ Outcome backup(const QString &backupPath);
 // exchange) is mended first, as the start mends the series folder, so that it is found.
 std::optional<QString> restoreSource(const QString &path, QString *refusal = nullptr);
 
-// Copies the backup into a staging folder beside the series folder and swaps it in; a failed copy
-// leaves the series folder as it was. Skipped entries do not stop the restore: the user's current
-// file of each name skipped (the same series, its extension in any case) is kept, unless the backup
-// gave that series (Outcome::keptCurrent); one that cannot be kept fails the restore.
+// Copies the backup into a staging folder beside the series folder and swaps it in; a failed copy,
+// or none copied (every listed file gone or skipped), leaves the series folder as it was. Skipped
+// entries do not stop the restore: the user's current file of each name skipped (the same series,
+// its extension in any case) is kept, unless the backup gave that series (Outcome::keptCurrent); one
+// that cannot be kept fails the restore.
 Outcome restoreReplace(const QString &source);
 
 // Copies each entry into the series folder; a name already there (its extension in any case) gets

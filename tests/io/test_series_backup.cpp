@@ -535,14 +535,16 @@ TEST_F(SeriesBackup, FoldersMadeOutsideTheProgramAreCopiedOnlyAsPlainFiles)
             m->removeIf([](const auto &entry) { return entry.key().startsWith("Tagora/DataSet"); });
         EXPECT_EQ(outsideAfter, outsideBefore);
     }
-    // A listed file gone before its copy (2, then put back), or whose place another of the user's (only its inode tells) or a link took: skipped.
+    // A listed file gone before its copy (2, then put back: said gone), or whose place another of the user's (only its inode tells) or a link took: skipped, the rest restored.
     for (const int link : {2, 0, 1}) {
         platform::setFolderSwapStepHook([&](int step) {
             (void)(step == -1 && (link == 2 ? QFile::rename(source + "/Copied.txt", at("away.txt"))
                                   : (link ? QFile::link(outside, source + "/.p") : QFile::copy(at("plain.txt"), source + "/.p"))
                                         && ::rename(QFile::encodeName(source + "/.p").constData(), QFile::encodeName(source + "/Copied.txt").constData()) == 0));
         });
-        EXPECT_TRUE(series_backup::restoreReplace(source).reasons.contains("Skipped Copied.txt: not the file listed")) << link;
+        const series_backup::Outcome outcome = series_backup::restoreReplace(source);
+        EXPECT_EQ(std::tuple(outcome.reasons.contains("Skipped Copied.txt: not the file listed"), outcome.gone, outcome.notOwn.contains("Copied.txt"), outcome.keptCurrent, outcome.copied),
+                  std::tuple(true, link == 2 ? QStringList{"Copied.txt"} : QStringList(), link != 2, QStringList({"Copied.txt", "Mine.txt"}), 2)) << link;
         QFile::rename(at("away.txt"), source + "/Copied.txt");
     }
     platform::setFolderSwapStepHook(nullptr), platform::setAccountsSource(nullptr);
