@@ -601,12 +601,16 @@ Outcome restoreReplace(const QString &source)
     }
     // The copies take the modes of the user's series files they replace.
     const platform::Descriptor current(::openat(place.parent.fd, place.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    int seriesCopied = 0;
     copyEntries(listing, [&](const Entry &e, const QByteArray &bytes, const struct stat &file, QString *reason) {
-        return writeChecked(staging.folder.fd, e.rawName, bytes, copyMode(current.fd, e.rawName, file), reason);
+        const bool written = writeChecked(staging.folder.fd, e.rawName, bytes, copyMode(current.fd, e.rawName, file), reason);
+        seriesCopied += written && isSeriesFileName(e.rawName);
+        return written;
     });
-    // Nothing of the backup's copied (each listed file gone or skipped): a swap would only drop the
-    // series the backup does not name. Every current file stays.
-    if (listing.outcome.copied == 0) {
+    // No series of the backup's copied (each listed one gone or skipped; a stray file a file manager
+    // left there is none): a swap would only drop the series the backup does not name. Every current
+    // file stays.
+    if (seriesCopied == 0) {
         staging.drop();
         report(swap, listing.outcome);
         return listing.outcome;

@@ -91,10 +91,10 @@ Outcome backup(const QString &backupPath);
 std::optional<QString> restoreSource(const QString &path, QString *refusal = nullptr);
 
 // Copies the backup into a staging folder beside the series folder and swaps it in; a failed copy,
-// or none copied (every listed file gone or skipped), leaves the series folder as it was. Skipped
-// entries do not stop the restore: the user's current file of each name skipped (the same series,
-// its extension in any case) is kept, unless the backup gave that series (Outcome::keptCurrent); one
-// that cannot be kept fails the restore.
+// or no series file copied (every listed one gone or skipped), leaves the series folder as it was.
+// Skipped entries do not stop the restore: the user's current file of each name skipped (the same
+// series, its extension in any case) is kept, unless the backup gave that series
+// (Outcome::keptCurrent); one that cannot be kept fails the restore.
 Outcome restoreReplace(const QString &source);
 
 // Copies each entry into the series folder; a name already there (its extension in any case) gets

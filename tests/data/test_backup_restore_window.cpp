@@ -311,8 +311,9 @@ TEST_F(BackupWindow, RestoreMessagesSayWhatWasNotCopied)
         EXPECT_EQ(seriesFiles(), k.files);
     }
     // A listed file gone before its copy is said gone; a file others may write renamed over it is not the file judged.
-    // Nothing copied, every current series stays, one the backup does not name too.
+    // No series copied (a file manager's stray file is none), every current series stays, one the backup does not name too.
     series("Good.txt", "current\n"), series("Added.txt", "added\n");
+    ASSERT_TRUE(QFile::copy(Data_Folder_Path + "/Added.txt", source + "/.directory"));
     const QStringList before = seriesFiles();
     for (const bool gone : {true, false}) {
         platform::setFolderSwapStepHook([&](int step) {
@@ -320,8 +321,7 @@ TEST_F(BackupWindow, RestoreMessagesSayWhatWasNotCopied)
             (void)(step == -1 && (gone ? QFile::rename(source + "/Good.txt", out.filePath("away")) : planted.open(QIODevice::WriteOnly) && planted.write("x")
                    && planted.setPermissions(QFileDevice::Permissions(0x6666)) && ::rename(QFile::encodeName(planted.fileName()).constData(), QFile::encodeName(source + "/Good.txt").constData()) == 0));
         });
-        responder->alerts.clear(), responder->alertAnswers = {"Yes"};
-        restoreFrom(source, b.Restore_Replace_Radio);
+        responder->alerts.clear(), responder->alertAnswers = {"Yes"}, restoreFrom(source, b.Restore_Replace_Radio);
         EXPECT_EQ(messages().value(1), "Data could not be restored. The current data is unchanged.\n\nThese files in " + source + " were not restored, as others may have written them: "
                   + (root ? "Current.txt, Extra.txt, " : "") + "Fake%0AData has been restored successfully..txt" + (gone ? ".\n\nThese files went away from " + source + " before they could be copied: Good.txt." : ", Good.txt."));
         EXPECT_TRUE(seriesFiles() == before && (!gone || QFile::rename(out.filePath("away"), source + "/Good.txt")));
